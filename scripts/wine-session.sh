@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Starts or stops the Wine session of a build tree: one Xvfb display and one Wine prefix,
+# both kept inside the tree, shared by every Windows test of a run.
+#   wine-session.sh start BUILD_DIR   (creates the prefix on first use)
+#   wine-session.sh stop BUILD_DIR
+set -euo pipefail
+action=$1
+build=$(cd "$2" && pwd)
+envfile=$build/wine-session.env
+export WINEPREFIX=$build/wineprefix WINEDEBUG=-all WINEARCH=win64
+export WINEDLLOVERRIDES="mscoree,mshtml="   # no Mono or Gecko installer prompts
+
+stop() {
+  if [[ -f $envfile ]]; then
+    # shellcheck disable=SC1090
+    source "$envfile"
+    wineserver -k 2>/dev/null || true
+    [[ -n ${XVFB_PID:-} ]] && kill "$XVFB_PID" 2>/dev/null || true
+    rm -f "$envfile"
+  fi
+}
+
+case $action in
+  start)
+    stop
+    # A display number that no other X server on this machine holds.
+    n=$((90 + RANDOM % 400))
+    while [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]]; do n=$((n + 1)); done
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 100); do [[ -e /tmp/.X11-unix/X$n ]] && break; sleep 0.1; done
+    printf 'export DISPLAY=:%s\nXVFB_PID=%s\n' "$n" "$xvfb_pid" > "$envfile"
+    export DISPLAY=:$n
+    if [[ ! -f $WINEPREFIX/system.reg ]]; then
+      wineboot -i >/dev/null 2>&1 || true
+    fi
+    wineserver -w
+    # Keep the server up between programs so each start is quick.
+    wineserver -p 600 || true
+    ;;
+  stop) stop ;;
+  *) echo "usage: $0 start|stop BUILD_DIR" >&2; exit 2 ;;
+esac
