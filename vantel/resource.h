@@ -1,0 +1,2 @@
+// Names of the resource identifiers of Vantel.dll.
+#pragma once
