@@ -16,7 +16,7 @@ set_tests_properties(wine_session_stop PROPERTIES FIXTURES_CLEANUP wine)
 # Adds a Windows test program run under Wine; extra arguments are its sources.
 function(pathmoor_wine_gtest name)
   add_executable(${name} ${ARGN})
-  target_link_libraries(${name} PRIVATE pathmoor_win gtest gtest_main)
+  target_link_libraries(${name} PRIVATE pathmoor_win gtest gtest_main ws2_32)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   pathmoor_warnings(${name})
   pathmoor_windows(${name})
