@@ -9,6 +9,7 @@ BUILD   ?= build
 DIST    ?= $(CURDIR)/dist
 JOBS    ?= $(shell nproc)
 GEN     := -G Ninja -DCMAKE_BUILD_TYPE=Release
+# The shipped 32-bit tree is built for size; the others for speed.
 # The tests serve the update server on this loopback address and port.
 TEST_URL := http://127.0.0.1:47831/
 
@@ -21,7 +22,7 @@ configure:
 	@cmake -S . -B $(BUILD)/host $(GEN) -DPATHMOOR_DIST_DIR=$(DIST)/host > /dev/null
 	@cmake -S . -B $(BUILD)/win64 $(GEN) -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw-x86_64.cmake \
 	  -DPATHMOOR_UPDATE_BASE_URL=$(TEST_URL) -DPATHMOOR_DIST_DIR=$(DIST)/win64 > /dev/null
-	@cmake -S . -B $(BUILD)/win32 $(GEN) -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw-i686.cmake \
+	@cmake -S . -B $(BUILD)/win32 -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw-i686.cmake \
 	  -DPATHMOOR_BUILD_TESTS=OFF -DPATHMOOR_DIST_DIR=$(DIST)/win32 > /dev/null
 
 build: configure

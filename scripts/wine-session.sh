@@ -29,6 +29,14 @@ stop() {
 case $action in
   start)
     stop
+    if [[ -n ${PATHMOOR_USE_DISPLAY:-} && -n ${DISPLAY:-} ]]; then
+      # Show the programs on the caller's own display (an interactive demo).
+      printf 'export DISPLAY=%s\nXVFB_PID=\n' "$DISPLAY" > "$envfile"
+      mkdir -p "$WINEPREFIX"
+      wineserver -p 600 </dev/null >/dev/null 2>&1 || true
+      wineboot -i </dev/null >/dev/null 2>&1 || true
+      exit 0
+    fi
     # A display number that no other X server on this machine holds.
     n=$((90 + RANDOM % 400))
     while [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]]; do n=$((n + 1)); done

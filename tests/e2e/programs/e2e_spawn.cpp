@@ -2,7 +2,8 @@
 // Under Wine a program's TEMP and TMP come from the prefix's registry rather than from the
 // Linux environment, so the tests set them here, in the new process's environment block.
 //   e2e_spawn [--env NAME=VALUE]... [--cwd DIR] [--wait-ms N] [--no-wait] -- PROGRAM [ARGS]...
-// Prints "pid N" when started and "exit N" when the program has ended (or "timeout").
+// Prints "pid N" when started and "exit N" when the program has ended (or "timeout"), and
+// the system time of both moments ("created T", "ended T", in 100 ns units) for timings.
 #include <windows.h>
 
 #include <cstdio>
@@ -11,6 +12,12 @@
 #include <vector>
 
 namespace {
+
+unsigned long long Now() {
+  FILETIME ft;
+  ::GetSystemTimePreciseAsFileTime(&ft);
+  return (static_cast<unsigned long long>(ft.dwHighDateTime) << 32) | ft.dwLowDateTime;
+}
 
 // Environment names compare without regard to case on Windows.
 struct NoCase {
@@ -75,6 +82,7 @@ int wmain(int argc, wchar_t** argv) {
 
   STARTUPINFOW si{sizeof(si)};
   PROCESS_INFORMATION pi{};
+  const unsigned long long created = Now();
   std::vector<wchar_t> cmd(command.begin(), command.end());
   cmd.push_back(L'\0');
   if (!::CreateProcessW(argv[i], cmd.data(), nullptr, nullptr, FALSE, CREATE_UNICODE_ENVIRONMENT, block.data(),
@@ -82,11 +90,12 @@ int wmain(int argc, wchar_t** argv) {
     std::printf("error %lu\n", ::GetLastError());
     return 3;
   }
-  std::printf("pid %lu\n", pi.dwProcessId);
+  std::printf("pid %lu\ncreated %llu\n", pi.dwProcessId, created);
   std::fflush(stdout);
   int rc = 0;
   if (wait) {
     if (::WaitForSingleObject(pi.hProcess, wait_ms) == WAIT_OBJECT_0) {
+      std::printf("ended %llu\n", Now());
       DWORD code = 0;
       ::GetExitCodeProcess(pi.hProcess, &code);
       std::printf("exit %lu\n", code);

@@ -1,6 +1,6 @@
 // Stand-in for the package's installer wizard in the end-to-end tests and the demo. It
 // records how it was started (its own path, its command line and its working folder) as one
-// UTF-8 line in the file that PATHMOOR_E2E_RECORD names, or beside itself; with
+// UTF-8 line, with the system time of its start, in the file that PATHMOOR_E2E_RECORD names, or beside itself; with
 // ORVEND_SHOW_MS set it also shows that line in a window for that many milliseconds.
 #include <windows.h>
 
@@ -47,11 +47,15 @@ void ShowFor(const std::wstring& text, UINT ms) {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int) {
+  FILETIME now;
+  ::GetSystemTimePreciseAsFileTime(&now);
+  const unsigned long long started = (static_cast<unsigned long long>(now.dwHighDateTime) << 32) | now.dwLowDateTime;
   wchar_t self[MAX_PATH] = {};
   ::GetModuleFileNameW(nullptr, self, MAX_PATH);
   wchar_t cwd[MAX_PATH] = {};
   ::GetCurrentDirectoryW(MAX_PATH, cwd);
-  const std::wstring line = std::wstring(L"started\t") + self + L"\t" + ::GetCommandLineW() + L"\t" + cwd;
+  const std::wstring line = std::wstring(L"started\t") + self + L"\t" + ::GetCommandLineW() + L"\t" + cwd + L"\t" +
+                           std::to_wstring(started);
 
   std::wstring record = Env(L"PATHMOOR_E2E_RECORD");
   if (record.empty()) {
@@ -61,6 +65,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int) {
   AppendRecord(record, line);
 
   const std::wstring show = Env(L"ORVEND_SHOW_MS");
-  if (!show.empty()) ShowFor(L"Installer wizard started\n" + line, static_cast<UINT>(_wtoi(show.c_str())));
+  if (!show.empty()) {
+    ShowFor(std::wstring(L"Installer wizard (stand-in) started\n\nProgram: ") + self + L"\nCommand line: " +
+                ::GetCommandLineW() + L"\nWorking folder: " + cwd,
+            static_cast<UINT>(_wtoi(show.c_str())));
+  }
   return 0;
 }
