@@ -15,6 +15,7 @@ namespace pathmoor {
 class FileTrustCheck {
  public:
   explicit FileTrustCheck(const std::wstring& path) noexcept;
+  explicit FileTrustCheck(std::wstring&&) = delete;  // WinTrust keeps a pointer to the path
   FileTrustCheck(const FileTrustCheck&) = delete;
   FileTrustCheck& operator=(const FileTrustCheck&) = delete;
   ~FileTrustCheck();

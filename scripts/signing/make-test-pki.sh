@@ -14,7 +14,7 @@
 set -euo pipefail
 
 if (($# < 1 || $# > 2)); then
-  sed -n '2,15p' "$0" >&2
+  sed -n '2,13p' "$0" >&2
   exit 2
 fi
 out=$1
@@ -35,8 +35,13 @@ done
 declare -A subject_cn=(
   [vendor]="$vendor"
   [vendor-long]="Printworks ${mixed} Imaging Ltd"
-  [other]="Lindqvist Print Software Ltd"
+  [other]="Halvorsen Lindqvist Oy"
 )
+
+if [[ ${subject_cn[other]^^} == *"$vendor"* ]]; then
+  echo "make-test-pki: the other publisher's name would contain the vendor name $vendor" >&2
+  exit 2
+fi
 
 mkdir -p "$out"
 rm -f "$out"/root.* "$out"/*.key "$out"/*.chain.pem "$out"/*.name
