@@ -1,4 +1,5 @@
-/* The library holds resources only; its entry function accepts every notification. */
+/* The library holds resources only. It is linked without any runtime library, so this is its
+   whole code: the loader's entry point, which accepts every notification and does nothing. */
 #include <windows.h>
 
 BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
