@@ -1,9 +1,13 @@
 #include "app/pathmoor_app.h"
+#include "dialog/pathmoor_dlg.h"
 
 namespace pathmoor {
 
-// The update dialog is shown here once it exists; until then the dialog outcomes of the
-// start-up decision end the launcher without a window.
-void CPathmoorApp::ShowUpdateDialog() {}
+// The dialog is the application's main window while it runs; it ends itself.
+void CPathmoorApp::ShowUpdateDialog() {
+  CPathmoorDlg dialog(*this);
+  dialog.DoModal(instance(), nullptr);
+  set_main_window(nullptr);
+}
 
 }  // namespace pathmoor

@@ -86,6 +86,14 @@ class Package:
                 out.append(tuple(parts[1:4]))
         return out
 
+    def entries(self, kind):
+        """The fields of every recorded line of a kind: "started" (a wizard), "package"
+        (the test package) or "file" (a file the wizard saw in its folder)."""
+        if not self.record.exists():
+            return []
+        lines = self.record.read_text(encoding="utf-8").splitlines()
+        return [tuple(l.split("\t")[1:]) for l in lines if l.split("\t")[0] == kind]
+
     def wait_for_records(self, count, timeout=15.0):
         """Waits until `count` wizard starts are recorded; the launcher does not wait for
         the wizard, so its start may come a little after the launcher has ended."""
@@ -197,3 +205,120 @@ def start_launcher(package, locale="en_US.UTF-8", env=None):
     penv = dict(os.environ, LC_ALL=locale, LANG=locale)
     return subprocess.Popen([str(WINE_RUN), str(BUILD), *map(str, spawn_args(package, env))], env=penv,
                             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+
+
+# --- The update dialog: driver, texts, screenshots, signed packages, pictures ---
+
+import json  # noqa: E402
+import struct  # noqa: E402
+
+SCREENS = BUILD / "e2e-screens"
+SIGNING = SOURCE / "scripts" / "signing"
+
+
+def driver(*args, timeout=None):
+    """Runs one dialog-driver command; returns its JSON answer (or {} when it printed none
+    or did not answer in time: a Wine start now and then stalls while another program of
+    the session starts, so callers poll rather than wait long in one call)."""
+    if timeout is None:
+        timeout = 30 + (int(args[1]) // 1000 if args[0] in ("wait", "gone") and len(args) > 1 else 0)
+    try:
+        out = wine(PROGRAMS / "dialog_driver.exe", *args, check=False, timeout=timeout)
+    except subprocess.TimeoutExpired:
+        return {}
+    lines = [l for l in out.stdout.splitlines() if l.startswith("{")]
+    return json.loads(lines[-1]) if lines else {}
+
+
+def wait_for_state(predicate, timeout=60):
+    """Polls the dialog until predicate(state) holds; returns the last state seen."""
+    end = time.monotonic() + timeout
+    state = {}
+    while time.monotonic() < end:
+        state = driver("state")
+        if "controls" in state and predicate(state):
+            return state
+        time.sleep(0.3)
+    return state
+
+
+def shown(state):
+    """The identifiers of the visible controls, as strings."""
+    return sorted(k for k, v in state["controls"].items() if v["visible"])
+
+
+def screenshot(name):
+    envfile = BUILD / "wine-session.env"
+    display = [l.split("=", 1)[1] for l in envfile.read_text().splitlines() if l.startswith("export DISPLAY=")][0]
+    SCREENS.mkdir(parents=True, exist_ok=True)
+    subprocess.run(["import", "-display", display, "-window", "root", str(SCREENS / f"{name}.png")], check=False,
+                   capture_output=True, timeout=60)
+
+
+def sample_texts(folder="English"):
+    """The ten texts of a language folder of the sample package, escapes expanded."""
+    raw = (SAMPLE / "res" / folder / "uistrings.ini").read_bytes().decode("utf-16")
+    texts = {}
+    for line in raw.splitlines():
+        if "=" in line and not line.startswith(";"):
+            key, value = line.split("=", 1)
+            texts[key.strip()] = value.replace("\\r", "\r").replace("\\n", "\n").replace("\\t", "\t")
+    return texts
+
+
+class Signing:
+    """A throw-away certificate authority made once per run, and packages signed with it."""
+    _pki = None
+
+    @classmethod
+    def pki(cls):
+        if cls._pki is None:
+            cls._pki = pathlib.Path(tempfile.mkdtemp(prefix="pathmoor-pki-"))
+            subprocess.run([str(SIGNING / "make-test-pki.sh"), str(cls._pki), "KORVA"], check=True, capture_output=True)
+        return cls._pki
+
+    @classmethod
+    def package(cls, signer, tamper=False):
+        """The test package's bytes: signed by `signer` (vendor, vendor-long, other) or
+        unsigned (None); with one byte changed after signing when `tamper`."""
+        source = PROGRAMS / "test_package.exe"
+        if signer is None:
+            data = bytearray(source.read_bytes())
+        else:
+            out = cls.pki() / f"package-{signer}.exe"
+            subprocess.run([str(SIGNING / "sign.sh"), str(cls.pki()), signer, str(source), str(out)], check=True,
+                           capture_output=True)
+            data = bytearray(out.read_bytes())
+        if tamper:
+            data[len(data) // 3] ^= 0xFF
+        return bytes(data)
+
+
+def gif(frames, size=16, delay=10):
+    """An animated GIF of `frames` solid colours (RGB tuples), each filling the picture,
+    looping, with `delay` hundredths of a second per frame. Uses codes that never grow past
+    the first width (a clear code every two pixels), which every decoder reads."""
+    palette = (list(frames) + [(0, 0, 0)] * 4)[:4]
+    out = b"GIF89a" + struct.pack("<HHBBB", size, size, 0x81, 0, 0) + b"".join(bytes(c) for c in palette)
+    out += b"\x21\xff\x0bNETSCAPE2.0\x03\x01\x00\x00\x00"
+    for index in range(len(frames)):
+        codes = [4]
+        for i in range(size * size):
+            codes.append(index)
+            if i % 2 == 1:
+                codes.append(4)
+        codes.append(5)
+        bits, nbits, data = 0, 0, bytearray()
+        for c in codes:
+            bits |= c << nbits
+            nbits += 3
+            while nbits >= 8:
+                data.append(bits & 0xFF)
+                bits >>= 8
+                nbits -= 8
+        if nbits:
+            data.append(bits & 0xFF)
+        blocks = b"".join(bytes([len(data[i:i + 255])]) + bytes(data[i:i + 255]) for i in range(0, len(data), 255))
+        out += b"\x21\xf9\x04\x04" + struct.pack("<H", delay) + b"\x00\x00"
+        out += b"\x2c" + struct.pack("<HHHHB", 0, 0, size, size, 0) + b"\x02" + blocks + b"\x00"
+    return out + b"\x3b"

@@ -31,6 +31,22 @@ void AppendRecord(const std::wstring& file, const std::wstring& line) {
   ::CloseHandle(h);
 }
 
+void ListFiles(const std::wstring& root, const std::wstring& rel, const std::wstring& record) {
+  WIN32_FIND_DATAW data;
+  HANDLE find = ::FindFirstFileW((root + rel + L"*").c_str(), &data);
+  if (find == INVALID_HANDLE_VALUE) return;
+  do {
+    const std::wstring name = data.cFileName;
+    if (name == L"." || name == L"..") continue;
+    if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+      ListFiles(root, rel + name + L"\\", record);
+    } else {
+      AppendRecord(record, L"file\t" + rel + name + L"\t" + std::to_wstring(data.nFileSizeLow));
+    }
+  } while (::FindNextFileW(find, &data));
+  ::FindClose(find);
+}
+
 void ShowFor(const std::wstring& text, UINT ms) {
   HWND window = ::CreateWindowExW(0, L"STATIC", text.c_str(), WS_OVERLAPPEDWINDOW | WS_VISIBLE | SS_LEFT, 40, 40, 720, 160,
                                   nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr);
@@ -63,6 +79,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int) {
     record = record.substr(0, record.find_last_of(L'\\') + 1) + L"orvend-record.txt";
   }
   AppendRecord(record, line);
+  if (!Env(L"ORVEND_LIST").empty()) {
+    std::wstring folder = self;
+    ListFiles(folder.substr(0, folder.find_last_of(L'\\') + 1), L"", record);
+  }
 
   const std::wstring show = Env(L"ORVEND_SHOW_MS");
   if (!show.empty()) {
