@@ -152,7 +152,17 @@ class UpdateServer:
         self._server = None
 
     def start(self):
-        self._server = _Server((SERVER_HOST, SERVER_PORT), _Handler)
+        # The port is fixed by the test build; a server of an earlier scenario may still be
+        # closing, so binding is retried for a little while.
+        deadline = time.monotonic() + 30
+        while True:
+            try:
+                self._server = _Server((SERVER_HOST, SERVER_PORT), _Handler)
+                break
+            except OSError:
+                if time.monotonic() > deadline:
+                    raise
+                time.sleep(0.5)
         self._server.owner = self
         threading.Thread(target=self._server.serve_forever, daemon=True).start()
         return self
