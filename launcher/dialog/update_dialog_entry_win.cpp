@@ -3,11 +3,11 @@
 
 namespace pathmoor {
 
-// The dialog is the application's main window while it runs; it ends itself.
+// The dialog, without a parent, is the application's only window while it runs; it ends
+// itself (its close requests go to its own window).
 void CPathmoorApp::ShowUpdateDialog() {
   CPathmoorDlg dialog(*this);
   dialog.DoModal(instance(), nullptr);
-  set_main_window(nullptr);
 }
 
 }  // namespace pathmoor

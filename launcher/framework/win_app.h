@@ -19,9 +19,6 @@ class WinApp {
   int Run(HINSTANCE instance);
 
   HINSTANCE instance() const { return instance_; }
-  // The window that stands for the application while a modal dialog runs; null otherwise.
-  HWND main_window() const { return main_window_; }
-  void set_main_window(HWND window) { main_window_ = window; }
 
  protected:
   // Returns FALSE when the program should end (the launcher always does).
@@ -29,7 +26,6 @@ class WinApp {
 
  private:
   HINSTANCE instance_ = nullptr;
-  HWND main_window_ = nullptr;
 };
 
 }  // namespace pathmoor
