@@ -185,9 +185,20 @@ def control_file(drvname, download_url, exe_path, revision):
 
 
 def wine(*args, locale="en_US.UTF-8", timeout=180, check=True):
+    """Runs a Windows program under Wine and returns its completed process. Output goes
+    through temporary files, not pipes: a background program that Wine starts meanwhile can
+    inherit a pipe and keep it open long after the program itself has ended."""
     env = dict(os.environ, LC_ALL=locale, LANG=locale)
-    return subprocess.run([str(WINE_RUN), str(BUILD), *map(str, args)], env=env, capture_output=True,
-                          timeout=timeout, check=check, text=True, encoding="utf-8", errors="replace")
+    with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
+        proc = subprocess.run([str(WINE_RUN), str(BUILD), *map(str, args)], env=env, stdout=out, stderr=err,
+                              timeout=timeout, check=False)
+        out.seek(0)
+        err.seek(0)
+        proc.stdout = out.read().decode("utf-8", "replace")
+        proc.stderr = err.read().decode("utf-8", "replace")
+    if check:
+        proc.check_returncode()
+    return proc
 
 
 def spawn_args(package, env=None, wait=True, wait_ms=120000):
